@@ -11,9 +11,8 @@
 # desktop platform; on Linux also stack-clash and control-flow protection, a
 # position-independent executable and a read-only GOT bound at start.
 # Fortified calls need an optimised build, and do not mix with the
-# sanitizers. MinGW-w64 takes both from libssp, whose DLL ships with the
-# game; its linker already marks the executable for ASLR with high entropy
-# and for DEP.
+# sanitizers. MinGW-w64 takes both from libssp, linked into the game; its
+# linker already marks the executable for ASLR with high entropy and for DEP.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
                     -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
 if(EMSCRIPTEN)

@@ -28,11 +28,11 @@ build_packages=(g++ cmake make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fo
 test_packages=(clang-format git xvfb x11-utils xdotool openbox weston qt6-wayland imagemagick
     dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher dpkg-dev file
     desktop-file-utils appstream lintian devscripts diffoscope-minimal)
-# What the Windows build adds: the cross-compiler, Ninja and Qt's host tools
-# for Qt itself, the installer's compiler, and Wine with Windows' fonts to
-# test it all, played under openbox.
-windows_packages=(g++-mingw-w64-x86-64-posix ninja-build qt6-base-dev-tools nsis unzip wine64 wine
-    fonts-wine xvfb xdotool openbox x11-utils)
+# What the Windows build adds: CMake and Ninja, the cross-compiler, the
+# installer's compiler, and to test it all, GoogleTest's source, Wine with
+# Windows' fonts, played under openbox on Xvfb, and diffoscope.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix nsis unzip googletest wine64 wine
+    fonts-wine xvfb xdotool openbox x11-utils diffoscope-minimal)
 # What the browser build adds: Emscripten and Ninja, and brotli for the
 # precompressed files; and to test it, Chromium, Firefox ESR and WebKitGTK
 # (its WebDriver and MiniBrowser) driven from Node.js, OCR to read the page

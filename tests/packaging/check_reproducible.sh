@@ -32,8 +32,6 @@ case $toolchain in
 "$source_dir"/*) options+=(-DCMAKE_TOOLCHAIN_FILE="$copy/${toolchain#"$source_dir"/}") ;;
 *) options+=(-DCMAKE_TOOLCHAIN_FILE="$toolchain") ;;
 esac
-qt=$(cached ZAPGRID_QT_WINDOWS)
-[ -z "$qt" ] || options+=(-DZAPGRID_QT_WINDOWS="$qt")
 echo "== built again in $rebuild"
 cmake -S "$copy" -B "$rebuild" "${options[@]}" >/dev/null
 cmake --build "$rebuild" --parallel "$(nproc)" >/dev/null

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Windows installer and ZIP from a build tree and checks them as a
-# Windows user would meet them, under Wine: the ZIP holds the game and what it
-# loads, stripped; the installer, run silently into a scratch prefix, lays out
-# the same files with a Start-menu entry and a registered uninstaller; the
-# installed game plays as on Linux; the uninstaller leaves nothing behind.
+# Windows user would meet them, under Wine: the ZIP holds the game alone, one
+# stripped program that loads only what Windows itself brings; the installer,
+# run silently into a scratch prefix, lays out the same files with a
+# Start-menu entry and a registered uninstaller; the installed game plays as
+# on Linux; the uninstaller leaves nothing behind.
 # Usage: check_package.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -27,29 +28,37 @@ unzip -q "$zip" -d "$scratch/zip"
 unpacked=$(ls -d "$scratch"/zip/*/)
 listing() { (cd "$1" && find . -type f | sort); }
 listing "$unpacked"
-expected=(./LICENSE.txt ./Qt6Core.dll ./Qt6Gui.dll ./Qt6Widgets.dll ./libgcc_s_seh-1.dll
-    ./libssp-0.dll ./libstdc++-6.dll ./libwinpthread-1.dll ./platforms/qwindows.dll
-    ./styles/qwindowsvistastyle.dll ./zapgrid.exe)
-[ "$(listing "$unpacked")" = "$(printf '%s\n' "${expected[@]}" | sort)" ] ||
-    fail "the ZIP does not hold exactly the game and what it loads"
-for binary in $(cd "$unpacked" && find . -name '*.exe' -o -name '*.dll'); do
-    ! x86_64-w64-mingw32-objdump -h "$unpacked/$binary" | grep -q '\.debug_' ||
-        fail "$binary is not stripped"
+[ "$(listing "$unpacked")" = "$(printf '%s\n' ./LICENSE.txt ./zapgrid.exe)" ] ||
+    fail "the ZIP does not hold the game alone"
+for size in "$installer" "$zip"; do
+    [ "$(stat -c %s "$size")" -le $((512 * 1024)) ] || fail "$(basename "$size") is over 512 KiB"
 done
-# Resource types 3, 14 and 16: the icon's images, the icon, the version.
-types=$(x86_64-w64-mingw32-objdump -p "$unpacked/zapgrid.exe" |
-    sed -n 's/^[0-9a-f]*   Entry: ID: 0x0000\(03\|0e\|10\),.*/\1/p' | tr '\n' ' ')
-[ "$types" = "03 0e 10 " ] || fail "zapgrid.exe has resources of types $types"
-strings -el "$unpacked/zapgrid.exe" | grep -qx Zapgrid || fail "no product name in zapgrid.exe"
-echo "ok: stripped, with its icon and version"
-# Address-space randomisation with high entropy, no execution of data, and the
-# stack protector (libssp's).
+! x86_64-w64-mingw32-objdump -h "$unpacked/zapgrid.exe" | grep -q '\.debug_' ||
+    fail "zapgrid.exe is not stripped"
 headers=$(x86_64-w64-mingw32-objdump -p "$unpacked/zapgrid.exe")
+# What every Windows has: no DLL of the compiler's, or of anyone else's.
+imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
+[ "$imports" = "advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll " ] ||
+    fail "zapgrid.exe imports $imports"
+# Resource types 3, 14, 16 and 24: the icon's images, the icon, the version
+# and the manifest.
+types=$(sed -n 's/^[0-9a-f]*   Entry: ID: 0x0000\(03\|0e\|10\|18\),.*/\1/p' <<<"$headers" |
+    tr '\n' ' ')
+[ "$types" = "03 0e 10 18 " ] || fail "zapgrid.exe has resources of types $types"
+grep -qx Zapgrid <<<"$(strings -el "$unpacked/zapgrid.exe")" || fail "no product name in zapgrid.exe"
+grep -q '<dpiAwareness[^>]*>PerMonitorV2<' <<<"$(strings "$unpacked/zapgrid.exe")" ||
+    fail "zapgrid.exe is not aware of each monitor's scale"
+echo "ok: zapgrid.exe alone, stripped, importing only Windows' own DLLs, with its icon, version and manifest"
+# Address-space randomisation with high entropy, no execution of data, and
+# the stack protector and fortified calls, linked in from libssp: their
+# names are in the build's unstripped program.
 for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
     grep -q "^\s*$flag$" <<<"$headers" || fail "zapgrid.exe is not marked $flag"
 done
-grep -q '__stack_chk_fail' <<<"$headers" || fail "zapgrid.exe has no stack protector"
-echo "ok: hardened: ASLR with high entropy, DEP, stack protector"
+symbols=$(x86_64-w64-mingw32-nm "$build/app/zapgrid.exe")
+grep -q ' T __stack_chk_fail$' <<<"$symbols" || fail "zapgrid.exe has no stack protector"
+grep -q ' T __chk_fail$' <<<"$symbols" || fail "zapgrid.exe has no fortified calls"
+echo "ok: hardened: ASLR with high entropy, DEP, stack protector, fortified calls"
 
 echo "== installed"
 start_xvfb

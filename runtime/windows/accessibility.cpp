@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "runtime/windows/accessibility.h"
+
+#include "runtime/windows/text.h"
+
+#include <iterator>
+#include <objbase.h>
+#include <oleacc.h>
+#include <string>
+
+namespace runtime::windows {
+
+namespace {
+
+// UI Automation's LiveSetting property and its value Assertive, which
+// MinGW-w64's headers lack.
+constexpr GUID liveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr long assertive = 2;
+
+VARIANT integer(long value)
+{
+    VARIANT variant{};
+    variant.vt = VT_I4;
+    variant.lVal = value;
+    return variant;
+}
+
+} // namespace
+
+void Accessibility::Release::operator()(IAccPropServices *services) const
+{
+    services->Release();
+}
+
+Accessibility::Accessibility()
+{
+    m_com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    IAccPropServices *services = nullptr;
+    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, reinterpret_cast<void **>(&services))))
+        m_services.reset(services);
+}
+
+Accessibility::~Accessibility()
+{
+    m_services.reset();
+    if (m_com)
+        CoUninitialize();
+}
+
+void Accessibility::describe(HWND control, std::u16string_view description)
+{
+    if (!m_services)
+        return;
+    const std::u16string text(description);
+    m_services->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                               wide(text));
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Accessibility::setRole(HWND control, long role)
+{
+    if (m_services)
+        m_services->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE,
+                                integer(role));
+}
+
+void Accessibility::makeLiveRegion(HWND control)
+{
+    if (m_services)
+        m_services->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty,
+                                integer(assertive));
+}
+
+void Accessibility::announce(HWND liveRegion, std::u16string_view news)
+{
+    const std::u16string text(news);
+    SetWindowTextW(liveRegion, wide(text));
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, liveRegion, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void Accessibility::forget(HWND control)
+{
+    if (!m_services)
+        return;
+    const MSAAPROPID said[] = {PROPID_ACC_DESCRIPTION, PROPID_ACC_ROLE, liveSettingProperty};
+    m_services->ClearHwndProps(control, DWORD(OBJID_CLIENT), CHILDID_SELF, said,
+                               int(std::size(said)));
+}
+
+} // namespace runtime::windows
