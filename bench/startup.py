@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Start-up of the game against a minimal Qt Widgets program that shows the
-same kind of prompt: the time from exec to the prompt's window shown on the X
-server, and the peak resident memory by then. Medians over alternating runs,
+"""Start-up of the game against a minimal program on the same toolkit that
+shows the same kind of prompt: the time from exec to the prompt's window
+shown on the X server, and the peak resident memory by then. Medians over alternating runs,
 printed as table rows. Needs DISPLAY set to an X server. With --runner, both
 programs start through it (wine64 for Windows builds), whose own start then
 counts in both.

@@ -7,6 +7,7 @@
 #include <objbase.h>
 #include <oleacc.h>
 #include <string>
+#include <utility>
 
 namespace runtime::windows {
 
@@ -17,6 +18,13 @@ namespace {
 constexpr GUID liveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr long assertive = 2;
+
+// A function of a library loaded by hand, or nullptr.
+template <typename Function> Function *find(HMODULE library, const char *name)
+{
+    return reinterpret_cast<Function *>(
+        reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
 
 VARIANT integer(long value)
 {
@@ -33,44 +41,55 @@ void Accessibility::Release::operator()(IAccPropServices *services) const
     services->Release();
 }
 
-Accessibility::Accessibility()
-{
-    m_com = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    IAccPropServices *services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IAccPropServices, reinterpret_cast<void **>(&services))))
-        m_services.reset(services);
-}
+Accessibility::Accessibility() = default;
 
 Accessibility::~Accessibility()
 {
     m_services.reset();
-    if (m_com)
-        CoUninitialize();
+    if (m_comStarted)
+        find<decltype(CoUninitialize)>(m_com.get(), "CoUninitialize")();
+}
+
+IAccPropServices *Accessibility::services()
+{
+    if (std::exchange(m_tried, true))
+        return m_services.get();
+    m_com.reset(LoadLibraryW(L"ole32.dll"));
+    auto *start = find<decltype(CoInitializeEx)>(m_com.get(), "CoInitializeEx");
+    auto *make = find<decltype(CoCreateInstance)>(m_com.get(), "CoCreateInstance");
+    if (!start || !make)
+        return nullptr;
+    m_comStarted = SUCCEEDED(start(nullptr, COINIT_APARTMENTTHREADED));
+    IAccPropServices *services = nullptr;
+    if (SUCCEEDED(make(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                       reinterpret_cast<void **>(&services))))
+        m_services.reset(services);
+    return m_services.get();
 }
 
 void Accessibility::describe(HWND control, std::u16string_view description)
 {
-    if (!m_services)
+    IAccPropServices *annotations = services();
+    if (!annotations)
         return;
     const std::u16string text(description);
-    m_services->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
-                               wide(text));
+    annotations->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
+                                wide(text));
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Accessibility::setRole(HWND control, long role)
 {
-    if (m_services)
-        m_services->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE,
-                                integer(role));
+    if (IAccPropServices *annotations = services())
+        annotations->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE,
+                                 integer(role));
 }
 
 void Accessibility::makeLiveRegion(HWND control)
 {
-    if (m_services)
-        m_services->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty,
-                                integer(assertive));
+    if (IAccPropServices *annotations = services())
+        annotations->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty,
+                                 integer(assertive));
 }
 
 void Accessibility::announce(HWND liveRegion, std::u16string_view news)

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "runtime/windows/handles.h"
+
+#include <windows.h>
+
 #include <memory>
 #include <string_view>
-#include <windows.h>
 
 struct IAccPropServices;
 
@@ -33,11 +36,17 @@ public:
     void forget(HWND control);
 
 private:
+    // Made on first use, COM's library loaded only then, so that nothing of
+    // it slows the program's start; nullptr where the system has none.
+    IAccPropServices *services();
+
     struct Release
     {
         void operator()(IAccPropServices *services) const;
     };
-    bool m_com = false;
+    bool m_tried = false;
+    LibraryHandle m_com;
+    bool m_comStarted = false;
     std::unique_ptr<IAccPropServices, Release> m_services;
 };
 

@@ -3,11 +3,12 @@
 
 #include "runtime/windows/handles.h"
 
+#include <windows.h>
+
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace runtime::windows {
 

@@ -3,8 +3,9 @@
 
 #include "runtime/windows/handles.h"
 
-#include <string>
 #include <windows.h>
+
+#include <string>
 
 namespace runtime {
 struct Twips;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <string>
 #include <windows.h>
+
+#include <string>
 
 namespace runtime::windows {
 

@@ -10,6 +10,7 @@
 #include <numeric>
 #include <oleacc.h>
 #include <system_error>
+#include <utility>
 
 namespace runtime::windows {
 
@@ -83,11 +84,21 @@ void Win32Window::registerClass(HINSTANCE instance, HICON icon, HICON smallIcon)
 Win32Window::Win32Window(const WindowTemplate &layout, WindowEvents &events,
                          Accessibility &accessibility)
     : m_layout(layout), m_events(events), m_accessibility(accessibility)
+{}
+
+HWND Win32Window::handle()
+{
+    if (!m_window)
+        make();
+    return m_window.get();
+}
+
+void Win32Window::make()
 {
     HMENU menu = CreateMenu();
-    for (std::size_t item = 0; item < layout.menu.size(); ++item)
-        AppendMenuW(menu, MF_STRING, UINT_PTR(menuId(int(item))), wide(layout.menu[item]));
-    m_window.reset(CreateWindowExW(0, className, wide(layout.caption), windowStyle, CW_USEDEFAULT,
+    for (std::size_t item = 0; item < m_layout.menu.size(); ++item)
+        AppendMenuW(menu, MF_STRING, UINT_PTR(menuId(int(item))), wide(m_layout.menu[item]));
+    m_window.reset(CreateWindowExW(0, className, wide(m_layout.caption), windowStyle, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, menu,
                                    GetModuleHandleW(nullptr), this));
     if (!m_window) {
@@ -97,10 +108,14 @@ Win32Window::Win32Window(const WindowTemplate &layout, WindowEvents &events,
     }
     makeControls();
     layOut(GetDpiForWindow(handle()));
+    if (!m_description.empty())
+        m_accessibility.describe(handle(), m_description);
 }
 
 Win32Window::~Win32Window()
 {
+    if (!m_window)
+        return;
     // Its events stop here, before it goes.
     SetWindowLongPtrW(handle(), GWLP_USERDATA, 0);
     for (HWND control : m_controls)
@@ -243,24 +258,37 @@ void Win32Window::command(int id)
 
 void Win32Window::setCaption(int control, std::u16string_view text)
 {
-    const bool button = m_layout.controls.at(std::size_t(control)).kind == ControlKind::PushButton;
-    const std::u16string caption = button ? buttonText(text) : std::u16string(text);
-    SetWindowTextW(m_controls.at(std::size_t(control)), wide(caption));
+    ControlTemplate &kept = m_layout.controls.at(std::size_t(control));
+    if (kept.caption == text)
+        return;
+    kept.caption = text;
+    if (m_window)
+        SetWindowTextW(
+            m_controls[std::size_t(control)],
+            wide(kept.kind == ControlKind::PushButton ? buttonText(text) : kept.caption));
 }
 
 void Win32Window::setVisible(int control, bool visible)
 {
-    ShowWindow(m_controls.at(std::size_t(control)), visible ? SW_SHOWNA : SW_HIDE);
+    ControlTemplate &kept = m_layout.controls.at(std::size_t(control));
+    if (std::exchange(kept.visible, visible) != visible && m_window)
+        ShowWindow(m_controls[std::size_t(control)], visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void Win32Window::setDescription(int control, std::u16string_view text)
 {
-    m_accessibility.describe(
-        control == windowItself ? handle() : m_controls.at(std::size_t(control)), text);
+    std::u16string &kept = control == windowItself
+                               ? m_description
+                               : m_layout.controls.at(std::size_t(control)).description;
+    kept = text;
+    if (m_window)
+        m_accessibility.describe(
+            control == windowItself ? handle() : m_controls[std::size_t(control)], text);
 }
 
 void Win32Window::show()
 {
+    handle();
     m_focus = firstButton();
     ShowWindow(handle(), SW_SHOWNORMAL);
     // The keyboard goes to the game as soon as its window is back.
@@ -270,7 +298,9 @@ void Win32Window::show()
 
 void Win32Window::announce(std::u16string_view news)
 {
-    Accessibility::announce(m_news, news);
+    // Nothing is news from a window that has not shown.
+    if (m_window)
+        Accessibility::announce(m_news, news);
 }
 
 } // namespace runtime::windows

@@ -5,8 +5,9 @@
 #include "runtime/windows/handles.h"
 #include "runtime/windowtemplate.h"
 
-#include <vector>
 #include <windows.h>
+
+#include <vector>
 
 namespace runtime::windows {
 
@@ -15,7 +16,9 @@ class Accessibility;
 // One load of a window on Windows' own controls, laid out from its template
 // at the window's scale, and again whenever that changes: the menu bar, a
 // BUTTON for each push button and a STATIC for each label, all plain text,
-// and a live region that carries the window's news to a screen reader.
+// and a live region that carries the window's news to a screen reader. The
+// controls are made as the window first shows: until then it is its
+// template, kept up to date, which costs nothing before the name prompt.
 class Win32Window final : public Window
 {
 public:
@@ -40,11 +43,13 @@ public:
     void show() override;
     void announce(std::u16string_view news) override;
 
-    HWND handle() const { return m_window.get(); }
+    // The window, made now if it is not yet.
+    HWND handle();
 
 private:
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void make();
     void makeControls();
     // Places and sizes everything at dpi; the window's top left stays, or
     // goes to `at`.
@@ -52,7 +57,10 @@ private:
     void command(int id);
     HWND firstButton() const;
 
+    // The template, with every caption, visibility and description the game
+    // has set since.
     WindowTemplate m_layout;
+    std::u16string m_description;
     WindowEvents &m_events;
     Accessibility &m_accessibility;
     // Before the window, whose controls draw with them until it goes.

@@ -38,7 +38,7 @@ done
 headers=$(x86_64-w64-mingw32-objdump -p "$unpacked/zapgrid.exe")
 # What every Windows has: no DLL of the compiler's, or of anyone else's.
 imports=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]' | sort | tr '\n' ' ')
-[ "$imports" = "advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll ole32.dll user32.dll " ] ||
+[ "$imports" = "advapi32.dll comctl32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll " ] ||
     fail "zapgrid.exe imports $imports"
 # Resource types 3, 14, 16 and 24: the icon's images, the icon, the version
 # and the manifest.

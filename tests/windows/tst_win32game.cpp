@@ -36,13 +36,8 @@ protected:
     // it: the prompt with name, a message with OK.
     void answer(const std::u16string &title, const wchar_t *name = nullptr)
     {
-        HWND dialog = nullptr;
-        ASSERT_TRUE(pumpUntil(frontEnd,
-                              [&] {
-                                  dialog = shownWindow(title);
-                                  return dialog && IsChild(dialog, GetFocus());
-                              }))
-            << "no dialog titled " << std::string(title.begin(), title.end());
+        HWND dialog = openedDialog(frontEnd, title);
+        ASSERT_TRUE(dialog) << "no dialog titled " << std::string(title.begin(), title.end());
         if (name)
             SetWindowTextW(GetFocus(), name);
         pressKey(VK_RETURN);
@@ -75,7 +70,7 @@ const std::u16string places[] = {u"Left!", u"Middle!", u"Right!"};
 
 TEST_F(GameTest, aWholeGameThroughWindowsMessagesWithItsNewsScoreAndReload)
 {
-    const LiveRegionNews news;
+    HWINEVENTHOOK listening = listenToLiveRegions();
     answer(u"Your Identity", L"Q & A");
     ASSERT_TRUE(pumpUntil(frontEnd, [&] { return game() && target() >= 0; }));
     EXPECT_EQ(text(Label3), u"0 Correct of 0");
@@ -98,9 +93,10 @@ TEST_F(GameTest, aWholeGameThroughWindowsMessagesWithItsNewsScoreAndReload)
         EXPECT_NE(target(), before) << "the mark stayed";
         ++clicks;
         pumpUntil(
-            frontEnd, [&] { return news.heard.size() == clicks; }, 1s);
-        EXPECT_EQ(news.heard.back(), text(Label2) + u" Mark above " + places[target()]);
+            frontEnd, [&] { return liveRegionNews.size() == clicks; }, 1s);
+        EXPECT_EQ(liveRegionNews.back(), text(Label2) + u" Mark above " + places[target()]);
     }
+    UnhookWinEvent(listening);
 
     // The minute runs out: the score, with the game's window waiting.
     HWND first = game();

@@ -64,8 +64,10 @@ TEST_P(WindowAtScale, isTheTemplateInPixelsAndPointsAtItsScale)
         return long(std::lround(at96 * dpi / 96.0));
     };
 
-    EXPECT_EQ(clientSize(handle).cx, px(255));
-    EXPECT_EQ(clientSize(handle).cy, px(183));
+    RECT client{};
+    GetClientRect(handle, &client);
+    EXPECT_EQ(client.right, px(255));
+    EXPECT_EQ(client.bottom, px(183));
     for (int i = 0; i < 8; ++i) {
         const RECT place = placeOf(control(i));
         const RECT &at96 = placesAt96[i];
@@ -85,7 +87,7 @@ TEST_P(WindowAtScale, isTheTemplateInPixelsAndPointsAtItsScale)
 
 INSTANTIATE_TEST_SUITE_P(Scales, WindowAtScale, testing::Values(96u, 144u));
 
-TEST_F(WindowTest, hasTheTemplatesMenuBarTabOrderAndFirstFocus)
+TEST_F(WindowTest, hasTheTemplatesMenuTabOrderFocusAndPlainTexts)
 {
     HMENU menu = GetMenu(handle);
     ASSERT_EQ(GetMenuItemCount(menu), 2);
@@ -107,20 +109,14 @@ TEST_F(WindowTest, hasTheTemplatesMenuBarTabOrderAndFirstFocus)
     EXPECT_EQ(windowText(control(Label2)), u"Oops!");
     EXPECT_EQ(windowText(control(Label3)), u"0 Correct of 0");
     EXPECT_TRUE(style(Label3) & SS_CENTER);
-}
 
-TEST_F(WindowTest, showsEveryTextAsPlainText)
-{
+    // Plain text: a button would take a single "&" as an access key.
     window->setCaption(Label2, u"A&B");
     window->setCaption(Command1(0), u"C&D");
     EXPECT_EQ(windowText(control(Label2)), u"A&B");
-    // A button would take a single "&" as an access key.
     EXPECT_EQ(windowText(control(Command1(0))), u"C&&D");
-    for (int label : {Label1(0), Label1(1), Label1(2), Label2, Label3}) {
-        EXPECT_TRUE(style(label) & SS_NOPREFIX) << "control " << label;
-        // Only the buttons take the keyboard.
-        EXPECT_FALSE(style(label) & WS_TABSTOP) << "control " << label;
-    }
+    for (int label : {Label1(0), Label1(1), Label1(2), Label2, Label3})
+        EXPECT_EQ(style(label) & (SS_NOPREFIX | WS_TABSTOP), SS_NOPREFIX) << "control " << label;
 }
 
 TEST_F(WindowTest, turnsWindowsOwnInputIntoTheGamesEvents)
@@ -139,20 +135,4 @@ TEST_F(WindowTest, turnsWindowsOwnInputIntoTheGamesEvents)
     SendMessageW(handle, WM_CLOSE, 0, 0);
     EXPECT_EQ(events.heard,
               (std::vector<std::string>{"pressed 2", "pressed 4", "menu 0", "menu 1", "close"}));
-}
-
-TEST_F(WindowTest, tellsAScreenReaderItsNewsThroughALiveRegion)
-{
-    const LiveRegionNews news;
-    showAndFocus();
-    for (const std::u16string said : {u"Oops! Mark above Middle!", u"Left! Mark above Right!"}) {
-        window->announce(said);
-        pumpUntil(
-            frontEnd, [&] { return !news.heard.empty() && news.heard.back() == said; }, 2s);
-    }
-    EXPECT_EQ(news.heard, (std::vector<std::u16string>{u"Oops! Mark above Middle!",
-                                                       u"Left! Mark above Right!"}));
-    // The news takes no room on the screen.
-    const RECT place = placeOf(GetDlgItem(handle, Win32Window::newsId));
-    EXPECT_EQ(place.right - place.left, 0);
 }

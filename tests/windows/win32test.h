@@ -5,13 +5,14 @@
 #include "runtime/windows/text.h"
 #include "runtime/windows/win32frontend.h"
 
+#include <windows.h>
+
 #include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 // What the Windows suites share: the front end's own event loop, run until
 // something has happened, and the program's windows found and read as any
@@ -53,6 +54,16 @@ inline HWND shownWindow(const std::u16string &title)
     return search.found;
 }
 
+// This thread's dialog of that title once it has the keyboard, or nullptr
+// if none comes.
+inline HWND openedDialog(runtime::windows::Win32FrontEnd &frontEnd, const std::u16string &title)
+{
+    HWND dialog = nullptr;
+    pumpUntil(frontEnd,
+              [&] { return (dialog = shownWindow(title)) && IsChild(dialog, GetFocus()); });
+    return dialog;
+}
+
 // The control's place in its window's client area.
 inline RECT placeOf(HWND control)
 {
@@ -60,13 +71,6 @@ inline RECT placeOf(HWND control)
     GetWindowRect(control, &place);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT *>(&place), 2);
     return place;
-}
-
-inline SIZE clientSize(HWND window)
-{
-    RECT client{};
-    GetClientRect(window, &client);
-    return {client.right, client.bottom};
 }
 
 // The font a control draws with, as it was asked of the system.
@@ -86,41 +90,18 @@ inline void pressKey(WPARAM key)
     PostMessageW(focus, WM_KEYUP, key, LPARAM(0xC0000001));
 }
 
-// The live regions' words to a screen reader, heard in this process.
-class LiveRegionNews
+// What the live regions of this process said, as a screen reader hears it:
+// each one's text as it raised its event, for as long as the hook is set.
+inline std::vector<std::u16string> liveRegionNews;
+inline HWINEVENTHOOK listenToLiveRegions()
 {
-public:
-    LiveRegionNews()
-        : m_hook(SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED,
-                                 nullptr, changed, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT))
-    {
-        listening() = this;
-    }
-    ~LiveRegionNews()
-    {
-        UnhookWinEvent(m_hook);
-        listening() = nullptr;
-    }
-    LiveRegionNews(const LiveRegionNews &) = delete;
-    LiveRegionNews &operator=(const LiveRegionNews &) = delete;
-
-    // What each live region said, as a reader reads it: its text.
-    std::vector<std::u16string> heard;
-
-private:
-    static LiveRegionNews *&listening()
-    {
-        static LiveRegionNews *news = nullptr;
-        return news;
-    }
-    static void CALLBACK changed(HWINEVENTHOOK, DWORD, HWND region, LONG, LONG, DWORD, DWORD)
-    {
-        if (listening())
-            listening()->heard.push_back(windowText(region));
-    }
-
-    HWINEVENTHOOK m_hook;
-};
+    return SetWinEventHook(
+        EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+        [](HWINEVENTHOOK, DWORD, HWND region, LONG, LONG, DWORD, DWORD) {
+            liveRegionNews.push_back(windowText(region));
+        },
+        GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+}
 
 // A task started on its own, as the runtime starts a handler.
 struct Started
