@@ -67,29 +67,36 @@ IAccPropServices *Accessibility::services()
     return m_services.get();
 }
 
+bool Accessibility::kept(HRESULT result)
+{
+    // Annotation that fails once (Wine has it as a stub) is let be: a reader
+    // hears the controls as Windows tells of them.
+    if (FAILED(result))
+        m_services.reset();
+    return SUCCEEDED(result);
+}
+
 void Accessibility::describe(HWND control, std::u16string_view description)
 {
     IAccPropServices *annotations = services();
-    if (!annotations)
-        return;
     const std::u16string text(description);
-    annotations->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_DESCRIPTION,
-                                wide(text));
-    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    if (annotations && kept(annotations->SetHwndPropStr(control, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                                        PROPID_ACC_DESCRIPTION, wide(text))))
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Accessibility::setRole(HWND control, long role)
 {
     if (IAccPropServices *annotations = services())
-        annotations->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE,
-                                 integer(role));
+        kept(annotations->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE,
+                                      integer(role)));
 }
 
 void Accessibility::makeLiveRegion(HWND control)
 {
     if (IAccPropServices *annotations = services())
-        annotations->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty,
-                                 integer(assertive));
+        kept(annotations->SetHwndProp(control, DWORD(OBJID_CLIENT), CHILDID_SELF,
+                                      liveSettingProperty, integer(assertive)));
 }
 
 void Accessibility::announce(HWND liveRegion, std::u16string_view news)

@@ -39,6 +39,8 @@ private:
     // Made on first use, COM's library loaded only then, so that nothing of
     // it slows the program's start; nullptr where the system has none.
     IAccPropServices *services();
+    // Whether a call succeeded; the services go after one that did not.
+    bool kept(HRESULT result);
 
     struct Release
     {
