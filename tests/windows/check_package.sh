@@ -33,7 +33,7 @@ listing "$unpacked"
 for size in "$installer" "$zip"; do
     [ "$(stat -c %s "$size")" -le $((512 * 1024)) ] || fail "$(basename "$size") is over 512 KiB"
 done
-! x86_64-w64-mingw32-objdump -h "$unpacked/zapgrid.exe" | grep -q '\.debug_' ||
+! grep -q '\.debug_' <<<"$(x86_64-w64-mingw32-objdump -h "$unpacked/zapgrid.exe")" ||
     fail "zapgrid.exe is not stripped"
 headers=$(x86_64-w64-mingw32-objdump -p "$unpacked/zapgrid.exe")
 # What every Windows has: no DLL of the compiler's, or of anyone else's.
