@@ -62,3 +62,7 @@ if(ORCA AND OPENBOX AND XDOTOOL AND DBUS_RUN_SESSION)
     # Orca's speech is timed too, and its first word waits for the program.
     set_tests_properties(web_orca PROPERTIES TIMEOUT 180 RESOURCE_LOCK "${every_browser}")
 endif()
+
+# Every test here plays or checks the browser's build.
+get_property(web_tests DIRECTORY PROPERTY TESTS)
+set_tests_properties(${web_tests} PROPERTIES LABELS web)
