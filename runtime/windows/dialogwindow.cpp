@@ -62,11 +62,11 @@ DialogWindow::DialogWindow(DialogContent content, std::function<void(std::u16str
     : m_content(std::move(content)), m_answered(std::move(answered))
 {
     EnumThreadWindows(GetCurrentThreadId(), collectReachable, LPARAM(&m_disabled));
-    m_owner = m_disabled.empty() ? nullptr : m_disabled.front();
+    HWND owner = m_disabled.empty() ? nullptr : m_disabled.front();
     // Without an owner, the dialog is the program's only window: it has its
     // own button on the taskbar.
-    const EmptyTemplate frame{{dialogStyle, m_owner ? 0u : DWORD(WS_EX_APPWINDOW), 0, 0, 0, 0, 0}};
-    m_dialog.reset(CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &frame.frame, m_owner,
+    const EmptyTemplate frame{{dialogStyle, owner ? 0u : DWORD(WS_EX_APPWINDOW), 0, 0, 0, 0, 0}};
+    m_dialog.reset(CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &frame.frame, owner,
                                               procedure, LPARAM(this)));
     if (!m_dialog)
         throw std::system_error(int(GetLastError()), std::system_category(),
@@ -135,7 +135,8 @@ void DialogWindow::layOut(UINT dpi, const POINT *at)
 
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(m_owner ? m_owner : handle(), MONITOR_DEFAULTTONEAREST),
+    HWND owner = GetWindow(handle(), GW_OWNER);
+    GetMonitorInfoW(MonitorFromWindow(owner ? owner : handle(), MONITOR_DEFAULTTONEAREST),
                     &monitor);
     const RECT &work = monitor.rcWork;
 
@@ -178,8 +179,8 @@ void DialogWindow::layOut(UINT dpi, const POINT *at)
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     RECT around = work;
-    if (m_owner)
-        GetWindowRect(m_owner, &around);
+    if (owner)
+        GetWindowRect(owner, &around);
     POINT corner = at ? *at
                       : POINT{(around.left + around.right - width) / 2,
                               (around.top + around.bottom - height) / 2};

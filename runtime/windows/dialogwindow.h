@@ -53,7 +53,6 @@ private:
     std::function<void(std::u16string)> m_answered;
     // The windows this dialog disabled, enabled again as it goes.
     std::vector<HWND> m_disabled;
-    HWND m_owner = nullptr;
     // Before the dialog, whose controls draw with it until it goes.
     FontHandle m_font;
     WindowHandle m_dialog;

@@ -107,6 +107,7 @@ void Win32Window::make()
         throw std::system_error(int(error), std::system_category(), "CreateWindowExW");
     }
     makeControls();
+    m_focus = firstButton();
     layOut(GetDpiForWindow(handle()));
     if (!m_description.empty())
         m_accessibility.describe(handle(), m_description);
@@ -176,18 +177,10 @@ void Win32Window::layOut(UINT dpi, const POINT *at)
                      frame.bottom - frame.top + taller, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
 }
 
-HWND Win32Window::firstButton() const
+HWND Win32Window::firstButton()
 {
-    HWND first = nullptr;
-    int firstTab = 0;
-    for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        const ControlTemplate &control = m_layout.controls[i];
-        if (control.kind == ControlKind::PushButton && (!first || control.tabIndex < firstTab)) {
-            first = m_controls[i];
-            firstTab = control.tabIndex;
-        }
-    }
-    return first;
+    // The controls are made in tab order.
+    return GetNextDlgTabItem(handle(), nullptr, FALSE);
 }
 
 LRESULT CALLBACK Win32Window::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -225,11 +218,11 @@ LRESULT Win32Window::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             if (HWND focus = GetFocus(); focus && IsChild(window, focus))
                 m_focus = focus;
         } else if (!HIWORD(wParam)) {
-            SetFocus(m_focus ? m_focus : firstButton());
+            SetFocus(m_focus);
         }
         return 0;
     case WM_SETFOCUS:
-        SetFocus(m_focus ? m_focus : firstButton());
+        SetFocus(m_focus);
         return 0;
     case WM_NEXTDLGCTL: {
         // Tab and Shift+Tab, as the event loop's IsDialogMessage asks.

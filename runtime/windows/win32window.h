@@ -55,7 +55,8 @@ private:
     // goes to `at`.
     void layOut(UINT dpi, const POINT *at = nullptr);
     void command(int id);
-    HWND firstButton() const;
+    // The first push button in tab order.
+    HWND firstButton();
 
     // The template, with every caption, visibility and description the game
     // has set since.
